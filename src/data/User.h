@@ -17,7 +17,7 @@ public:
 
     static const CRuntimeClass s_class;
 
-    // Writing converts an earlier-form password to the one-way form, in memory too.
+    // A password never goes out in clear: writing converts an earlier-form one, in memory too.
     void Serialize(CArchive& ar) override;
 
     // The earlier form of stored text: every code unit's low byte shifted by a constant.

@@ -1,7 +1,6 @@
 #include "data/UserFile.h"
 
 #include "data/Archive.h"
-#include "data/PasswordHash.h"
 #include "framework/FileException.h"
 
 #include <QFile>
@@ -107,6 +106,7 @@ bool CUserFile::WriteUsers()
         return false;
     if (!m_userFile.IsOpen())
         throw CFileException(CFileException::invalidFile, UserFilePath(m_strFolder));
+    ConvertEarlierPasswords();
     WriteList();
     m_userFile.Close();
     m_bUsersChanged = false;
@@ -154,9 +154,16 @@ bool CUserFile::PasswordMatches(const CUser& user, const QString& typed)
     return CPasswordHash::Matches(user.m_strPassword, typed);
 }
 
-QString CUserFile::HashPassword(const QString& password)
+QString CUserFile::HashPassword(const QString& password) const
 {
-    return CPasswordHash::HashPassword(password);
+    return CPasswordHash::HashPassword(password, m_nHashIterations);
+}
+
+void CUserFile::ConvertEarlierPasswords()
+{
+    for (CUser& user : m_userList)
+        if (user.m_nPasswordForm == CUser::earlier)
+            SetPassword(user, user.m_strPassword);
 }
 
 CUser* CUserFile::AddUser(const QString& name, const QString& password)

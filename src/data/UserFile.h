@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TypedPtrList.h"
+#include "data/PasswordHash.h"
 #include "data/User.h"
 #include "framework/ExclusiveFile.h"
 
@@ -35,7 +36,7 @@ public:
 
     CUser* FindUser(const QString& name);
     static bool PasswordMatches(const CUser& user, const QString& typed);
-    static QString HashPassword(const QString& password);
+    QString HashPassword(const QString& password) const;
 
     // The changes a dialog makes; each marks the list for writing.
     CUser* AddUser(const QString& name, const QString& password);
@@ -43,6 +44,7 @@ public:
     void SetPassword(CUser& user, const QString& password);
 
     CTypedPtrList<CUser> m_userList;
+    int m_nHashIterations = CPasswordHash::defaultIterations;
     CExclusiveFile m_userFile;
     bool m_bUsersChanged = false;
 
@@ -55,6 +57,7 @@ public:
 private:
     bool OpenWaiting(const QString& path);
     void RecoverInterruptedWrite();
+    void ConvertEarlierPasswords();
     void WriteList();
     QString BackupPath() const;
 
