@@ -57,9 +57,9 @@ bool COrvexDoc::OnNewDocument()
     UpdateAllViews();
     if (m_bFirstNew) {
         m_bFirstNew = false;
-        PostCommand(OrvexCommand::Start);
+        PostCommand(ID_START);
     } else {
-        PostCommand(OrvexCommand::Words);
+        PostCommand(ID_WORDS);
     }
     return true;
 }
@@ -70,7 +70,7 @@ bool COrvexDoc::OnOpenDocument(const QString& path)
         return false;
     const CWord* pFirst = m_wordList.GetHead();
     m_strListCreator = pFirst ? pFirst->m_strCreator : QString();
-    PostCommand(OrvexCommand::Start);
+    PostCommand(ID_START);
     return true;
 }
 

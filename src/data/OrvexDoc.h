@@ -57,6 +57,8 @@ public:
 
     // Shown while the results are written, when the user interface sets it.
     std::function<void(bool)> m_waitCursor;
+    // The log-in dialog of a user switch: the name to log in, empty for nobody.
+    std::function<QString()> m_logInAgain;
 
 protected:
     void LoadContents(QIODevice& file, const QString& path) override;

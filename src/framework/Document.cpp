@@ -62,10 +62,22 @@ void CDocument::SendInitialUpdate()
         pView->OnInitialUpdate();
 }
 
+void CDocument::SetTitle(const QString& title)
+{
+    m_strTitle = title;
+    NotifyStateChanged();
+}
+
 void CDocument::SetPathName(const QString& path)
 {
     m_strPathName = path;
-    m_strTitle = QFileInfo(path).completeBaseName();
+    SetTitle(QFileInfo(path).completeBaseName());
+}
+
+void CDocument::NotifyStateChanged() const
+{
+    if (m_stateChanged)
+        m_stateChanged();
 }
 
 void CDocument::SetModifiedFlag(bool bModified)
@@ -73,13 +85,12 @@ void CDocument::SetModifiedFlag(bool bModified)
     if (m_bModified == bModified)
         return;
     m_bModified = bModified;
-    if (m_stateChanged)
-        m_stateChanged();
+    NotifyStateChanged();
 }
 
 bool CDocument::NewDocument()
 {
-    m_strTitle = Tr("Untitled");
+    SetTitle(Tr("Untitled"));
     if (!OnNewDocument())
         return false;
     SendInitialUpdate();
@@ -105,8 +116,6 @@ bool CDocument::SaveDocumentFile(const QString& path)
     if (!OnSaveDocument(path))
         return false;
     SetPathName(path);
-    if (m_stateChanged)
-        m_stateChanged();
     return true;
 }
 

@@ -25,7 +25,7 @@ public:
     void SendInitialUpdate();
 
     const QString& GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
+    void SetTitle(const QString& title);
     const QString& GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path);
     bool IsModified() const { return m_bModified; }
@@ -47,13 +47,16 @@ public:
     std::function<void(int)> m_postCommand;
     std::function<void()> m_stateChanged;
 
+    // Sends a command to the main window, to run later under the enable rule that holds then.
+    void PostCommand(int id) const;
+
 protected:
     // Reads or writes the whole document through the given file; failures are thrown.
     virtual void LoadContents(QIODevice& file, const QString& path) = 0;
     virtual void StoreContents(QIODevice& file, const QString& path) = 0;
 
     void ReportError(const QString& message) const;
-    void PostCommand(int id) const;
+    void NotifyStateChanged() const;
 
 private:
     bool LoadFile(QIODevice& file, const QString& path);

@@ -73,7 +73,7 @@ TEST_F(ListDocument, EmptyFilesOpenAsEmptyListsOfNobody)
         EXPECT_EQ(doc.GetTitle(), QStringLiteral("empty"));
     }
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(posted, (std::vector<int>{OrvexCommand::Start, OrvexCommand::Start}));
+    EXPECT_EQ(posted, (std::vector<int>{ID_START, ID_START}));
 }
 
 TEST_F(ListDocument, TheFirstWordNamesTheCreatorAndOnlyThatUserMayEdit)
@@ -102,7 +102,7 @@ TEST_F(ListDocument, NewListsBelongToTheirMakerAndShowTheStartPageOnlyFirst)
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.NewDocument());
     ASSERT_TRUE(doc.NewDocument());
-    EXPECT_EQ(posted, (std::vector<int>{OrvexCommand::Start, OrvexCommand::Words}));
+    EXPECT_EQ(posted, (std::vector<int>{ID_START, ID_WORDS}));
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(doc.m_strListCreator, QStringLiteral("Ann"));
     EXPECT_EQ(doc.m_wordList.GetCount(), 0);
@@ -123,7 +123,7 @@ TEST_F(ListDocument, ADamagedListLeavesAnEmptyNewList)
         EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     }
     EXPECT_EQ(messages, (std::vector<std::string>{"Unexpected file format.", "Unexpected file format."}));
-    EXPECT_EQ(posted, (std::vector<int>{OrvexCommand::Words, OrvexCommand::Words}));
+    EXPECT_EQ(posted, (std::vector<int>{ID_WORDS, ID_WORDS}));
 }
 
 TEST_F(ListDocument, AListThatCannotBeOpenedLeavesTheOldListAsItWas)

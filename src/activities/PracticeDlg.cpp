@@ -1,0 +1,6 @@
+#include "activities/PracticeDlg.h"
+
+CPracticeDlg::CPracticeDlg(CDocument* pDocument, QWidget* pParent) : CFormView(pDocument, 308, 169, pParent)
+{
+    ShowTitle(tr("Practice"));
+}

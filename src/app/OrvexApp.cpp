@@ -1,0 +1,103 @@
+#include "app/OrvexApp.h"
+
+#include "app/MainFrame.h"
+#include "data/OrvexDoc.h"
+#include "dialogs/LogInDlg.h"
+#include "dialogs/SplashWnd.h"
+#include "framework/Exception.h"
+#include "framework/MessageBox.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+COrvexApp::COrvexApp() = default;
+
+COrvexApp::~COrvexApp()
+{
+    m_pMainFrame.reset();  // pages first, while their document exists
+}
+
+void COrvexApp::SetUpApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvex"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvex"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvex.svg")));
+    // The pages' font: its free, metric-compatible stand-in.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
+
+bool COrvexApp::InitInstance(const QStringList& arguments)
+{
+    SetUpApplication();
+    m_strUserFolder = ReadUserFolder();
+
+    QString listPath;
+    bool bEmbedded = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.compare(QLatin1String("-Embedding"), Qt::CaseInsensitive) == 0 ||
+            argument.compare(QLatin1String("-Automation"), Qt::CaseInsensitive) == 0)
+            bEmbedded = true;
+        else if (listPath.isEmpty())
+            listPath = argument;
+    }
+    CSplashWnd::EnableSplashScreen(!bEmbedded);
+
+    m_pDocument = std::make_unique<COrvexDoc>([this] { return m_strUserFolder; });
+    m_pDocument->m_logInAgain = [this] { return LogInAgain(); };
+    try {
+        m_pDocument->LogInAtStart(LogInAtStart());
+    } catch (const CException&) {
+        CMessageBox::Show(nullptr, QCoreApplication::translate("COrvexApp", "Failed to create empty document."));
+        return false;
+    }
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pDocument, *this);
+    OpenOrCreateList(listPath);
+    m_pMainFrame->show();
+    return true;
+}
+
+// A list named on the command line that cannot be opened leaves the user an empty new list.
+void COrvexApp::OpenOrCreateList(const QString& path)
+{
+    if (!path.isEmpty() && m_pMainFrame->m_docManager.OpenDocumentFile(path))
+        return;
+    if (m_pDocument->m_bFirstNew)
+        m_pDocument->NewDocument();
+}
+
+bool COrvexApp::RunLogInDialog(QString& name, bool& bAutomatically)
+{
+    CLogInDlg dlg(m_pMainFrame.get());
+    dlg.m_strFolder = m_strUserFolder;
+    if (dlg.DoModal() != QDialog::Accepted)
+        return false;
+    name = dlg.m_strEnteredName;
+    bAutomatically = dlg.m_bLogInAutomatically;
+    return true;
+}
+
+QString COrvexApp::LogInAtStart()
+{
+    const QString automatic = ReadAutoLogInUser();
+    if (!automatic.isEmpty())
+        return automatic;
+    QString name;
+    bool bAutomatically = false;
+    if (!RunLogInDialog(name, bAutomatically))
+        return QString();
+    if (bAutomatically)
+        WriteAutoLogInUser(name);
+    return name;
+}
+
+QString COrvexApp::LogInAgain()
+{
+    QString name;
+    bool bAutomatically = false;
+    if (!RunLogInDialog(name, bAutomatically))
+        return QString();
+    WriteAutoLogInUser(bAutomatically ? name : QString());
+    return name;
+}
