@@ -6,6 +6,7 @@
 #include "dialogs/SplashWnd.h"
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
+#include "sound/SoundFramework.h"
 
 #include <QApplication>
 #include <QFont>
@@ -30,6 +31,8 @@ void COrvexApp::SetUpApplication()
 
 bool COrvexApp::InitInstance(const QStringList& arguments)
 {
+    // The media framework's plugins load while the user logs in, so the first word plays at once.
+    CSoundFramework::LoadInBackground();
     SetUpApplication();
     m_strUserFolder = ReadUserFolder();
 

@@ -31,10 +31,12 @@ void CTemplateLayout::PaintBackground(QPainter& painter) const
 {
     if (m_strBackground.isEmpty())
         return;
-    const QRect target(QPoint(0, 0), SizeInPixels());
-    if (m_strBackground.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer(m_strBackground).render(&painter, target);
-    } else {
-        painter.drawPixmap(target, QPixmap(m_strBackground));
+    const QSize size = SizeInPixels();
+    if (m_background.size() != size) {
+        m_background = QPixmap(size);
+        m_background.fill(Qt::white);
+        QPainter picture(&m_background);
+        QSvgRenderer(m_strBackground).render(&picture, m_background.rect());
     }
+    painter.drawPixmap(0, 0, m_background);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/DialogUnits.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -35,4 +36,5 @@ private:
     QSize m_size;
     std::vector<Placement> m_placements;
     QString m_strBackground;
+    mutable QPixmap m_background;  // the picture drawn once at the size shown
 };
