@@ -1,21 +1,17 @@
 #pragma once
 
-#include "data/Serializable.h"
+#include "data/ResultRecord.h"
 
 #include <QString>
 
 // One word misspelled in a test.
-class CMissed : public CSerializable<CMissed>
+class CMissed : public CResultRecord<CMissed>
 {
 public:
     static const CRuntimeClass s_class;
 
     void Serialize(CArchive& ar) override;
 
-    const QString& GetListName() const { return m_strListName; }
-    void SetListName(const QString& name) { m_strListName = name; }
-    const QString& GetDate() const { return m_strDate; }
-    void SetDate(const QString& date) { m_strDate = date; }
     const QString& GetWord() const { return m_strWord; }
     void SetWord(const QString& word) { m_strWord = word; }
     const QString& GetMisspelling() const { return m_strMisspelling; }
@@ -23,8 +19,6 @@ public:
     const QString& GetErrors() const { return m_strErrors; }
     void SetErrors(const QString& errors) { m_strErrors = errors; }
 
-    QString m_strListName;
-    QString m_strDate;
     QString m_strWord;
     QString m_strMisspelling;
     QString m_strErrors;  // the analysis, worked out when shown; never stored

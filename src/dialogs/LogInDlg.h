@@ -28,7 +28,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    void OnClickedOk();
+    void OnClickedOk() override;
     void OnDeleteName();
     bool LogInAccepted();
 

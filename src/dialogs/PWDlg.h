@@ -27,7 +27,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    void OnClickedOk();
+    void OnClickedOk() override;
     // The message that refuses the change for the user named, or empty when it may be made.
     QString RefusalMessage(const CUser* pUser) const;
 

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ModalAnswerer.h"
 
 #include "app/MainFrame.h"
@@ -16,8 +17,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -319,15 +318,11 @@ private slots:
             Doc().m_wordList.AddTail(std::make_unique<CWord>())->m_sound = QByteArray(10000, 'x');
         Doc().SetModifiedFlag();
 
-        std::signal(SIGXFSZ, SIG_IGN);  // a full disk, as far as the writer can tell
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 50000;
-        setrlimit(RLIMIT_FSIZE, &small);
         m_answerer->ExpectMessage(QMessageBox::Ok);
-        Frame().m_commands.Execute(ID_FILE_SAVE);
-        setrlimit(RLIMIT_FSIZE, &old);
+        {
+            const CFileSizeLimit fullDisk(50000);  // a full disk, as far as the writer can tell
+            Frame().m_commands.Execute(ID_FILE_SAVE);
+        }
 
         QCOMPARE(m_answerer->m_messages, QStringList{QStringLiteral("Failed to save document.")});
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 
 #include "data/CommandIds.h"
@@ -7,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -146,15 +145,11 @@ TEST_F(ListDocument, AFailedSaveKeepsTheOldFileAndSaysSo)
         AddWord(QStringLiteral("word"));
     doc.SetModifiedFlag();
 
-    // A file size limit makes the write fail part way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 50000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved_ok = doc.SaveDocumentFile(Path("list.orvex"));
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool saved_ok = true;
+    {
+        const CFileSizeLimit fullDisk(50000);
+        saved_ok = doc.SaveDocumentFile(Path("list.orvex"));
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(messages, std::vector<std::string>{"Failed to save document."});

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 
 #include "data/OrvexDoc.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -166,19 +165,13 @@ TEST_F(ResultFiles, AWriteFailureKeepsTheOldFileAndStillWritesTheOthers)
         AddGrade("a longer list name that makes the grades file large");
     doc.m_missedList.AddHead(std::make_unique<CMissed>())->m_strWord = QStringLiteral("new");
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &small);
     CFileException::Cause cause = CFileException::none;
     try {
+        const CFileSizeLimit fullDisk(20000);
         doc.SaveUserResults();
     } catch (const CFileException& e) {
         cause = e.m_cause;
     }
-    setrlimit(RLIMIT_FSIZE, &old);
 
     EXPECT_EQ(cause, CFileException::diskFull);
     EXPECT_EQ(ReadFileBytes(File("Ann.ox3")), oldGrades);
