@@ -101,6 +101,21 @@ void SaveList(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(target).size());
 }
 
+// The same save into a plain file without the final flush to disk, for the comparison with cp.
+void SaveListUnflushed(benchmark::State& state)
+{
+    COrvexDoc doc([] { return Files().dir.path(); });
+    doc.OpenDocumentFile(Files().ListPath());
+    QFile target(Files().dir.filePath(QStringLiteral("unflushed.orvex")));
+    for (auto _ : state) {
+        target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+        CArchive ar(target, CArchive::store, target.fileName());
+        doc.Serialize(ar);
+        ar.Close();
+        target.close();
+    }
+}
+
 void LoadGrades(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -117,5 +132,6 @@ BENCHMARK(LoadList)->Unit(benchmark::kMillisecond);
 BENCHMARK(CpList)->Unit(benchmark::kMillisecond);
 BENCHMARK(CpSyncList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveListUnflushed)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGrades)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -18,7 +18,7 @@ class CArchive
 {
 public:
     enum Mode { store, load };
-    static constexpr int defaultBufferSize = 4096;
+    static constexpr int defaultBufferSize = 128 * 1024;
 
     CArchive(QIODevice& file, Mode mode, const QString& path, int bufferSize = defaultBufferSize);
     ~CArchive();

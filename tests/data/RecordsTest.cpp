@@ -124,3 +124,23 @@ TEST(Records, ScrambledTextKeepsAsciiAndLosesTheRest)
         EXPECT_TRUE(c.unicode() < 0x80 || c.unicode() >= 0xFF80);  // a signed byte widened
     EXPECT_NE(CUser::UnscrambleText(CUser::ScrambleText(QStringLiteral("José"))), QStringLiteral("José"));
 }
+
+TEST(Records, RecordingsLargerThanTheArchiveBufferRoundTrip)
+{
+    CTypedPtrList<CWord> words;
+    for (int size : {300000, 5, 131072, 131073}) {
+        CWord* pWord = words.AddTail(std::make_unique<CWord>());
+        pWord->m_sound = QByteArray(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            pWord->m_sound[i] = char(i * 7 + size);
+        pWord->m_strWord = QString::number(size);
+    }
+    const CTypedPtrList<CWord> loaded = RoundTrip(words);
+    ASSERT_EQ(loaded.GetCount(), 4);
+    auto original = words.begin();
+    for (const CWord& word : loaded) {
+        EXPECT_EQ(word.m_strWord, original->m_strWord);
+        EXPECT_EQ(word.m_sound, original->m_sound) << word.m_strWord.toStdString();
+        ++original;
+    }
+}
