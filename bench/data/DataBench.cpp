@@ -125,6 +125,16 @@ void LoadGrades(benchmark::State& state)
     }
 }
 
+void SaveGrades(benchmark::State& state)
+{
+    COrvexDoc doc([] { return Files().dir.path(); });
+    doc.LogInAtStart(QStringLiteral("Ann"));
+    doc.m_strUserName = QStringLiteral("Bob");  // writes Bob's files, leaving Ann's for LoadGrades
+    doc.m_bResultsChanged = true;
+    for (auto _ : state)
+        doc.SaveUserResults();
+}
+
 }  // namespace
 
 BENCHMARK(CatList)->Unit(benchmark::kMillisecond);
@@ -134,4 +144,5 @@ BENCHMARK(CpSyncList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveListUnflushed)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGrades)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveGrades)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
