@@ -6,9 +6,12 @@
 #include "app/OrvexView.h"
 #include "data/CommandIds.h"
 #include "data/OrvexDoc.h"
+#include "dialogs/LogInDlg.h"
+#include "dialogs/SimpleComboBox.h"
 #include "dialogs/SplashWnd.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -281,6 +284,7 @@ private slots:
         Frame().m_commands.Execute(ID_FILE_OPEN);
         QCOMPARE(Doc().m_wordList.GetCount(), 1);
         QCOMPARE(Frame().windowTitle(), QStringLiteral("kept - Orvex"));
+        QCOMPARE(Frame().m_docManager.m_recentFiles.Files(), QStringList{Path(QStringLiteral("kept.orvex"))});
         AddWord(QStringLiteral("dog"), QStringLiteral("Ann"));
         Doc().SetModifiedFlag();
         m_answerer->ExpectMessage(QMessageBox::No);
@@ -343,6 +347,31 @@ private slots:
         QCoreApplication::sendEvent(&Frame(), &drop);
         QTRY_COMPARE(Frame().windowTitle(), QStringLiteral("dropped - Orvex"));
         QCOMPARE(Doc().m_wordList.GetCount(), 1);
+    }
+
+    void switchUserSavesLogsInAgainAndRefreshesThePages()
+    {
+        Start();
+        Doc().m_bResultsChanged = true;
+        Doc().m_gradeList.AddHead(std::make_unique<CGrade>())->m_strListName = QStringLiteral("Ann's grade");
+        Frame().m_commands.Execute(ID_OPTIONS);  // a second page that must follow the switch too
+        Frame().m_commands.Execute(ID_START);
+        m_answerer->Expect([](QWidget* pDialog) {
+            auto* pLogIn = qobject_cast<CLogInDlg*>(pDialog);
+            QVERIFY(pLogIn);
+            QTest::keyClicks(pLogIn->findChild<CSimpleComboBox*>(QStringLiteral("names"))->GetEdit(), QStringLiteral("Bob"));
+            pLogIn->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        StartButton(QStringLiteral("Switch User"))->click();
+
+        QCOMPARE(Doc().m_strUserName, QStringLiteral("Bob"));
+        QCOMPARE(Doc().m_gradeList.GetCount(), 0);
+        QVERIFY(QFile::exists(Path(QStringLiteral("Ann.ox3"))));
+        QVERIFY(StatusShown().startsWith(QStringLiteral("Welcome Bob.")));
+        QCOMPARE(QSettings(QStringLiteral("Velmora"), QStringLiteral("Orvex")).value(QStringLiteral("Settings/Auto")).toString(),
+                 QString());  // switched without the box ticked: no more automatic log-in
+        RunEventLoopIdle();
+        QCOMPARE(Frame().findChild<QLabel*>(QStringLiteral("userPane"))->text(), QStringLiteral("Bob"));
     }
 
     void aClickHidesTheSplashAndStillCounts()
