@@ -48,11 +48,21 @@ void SwapToLittleEndian(QString& text)
             c = QChar(qbswap(c.unicode()));
 }
 
+// A small file needs no more buffer than its own size.
+qsizetype BufferSizeFor(const QIODevice& file, CArchive::Mode mode, int bufferSize)
+{
+    qsizetype size = std::max(bufferSize, 16);
+    if (mode == CArchive::load && !file.isSequential())
+        size = std::clamp<qsizetype>(file.size() - file.pos() + 1, 16, size);
+    return size;
+}
+
 }  // namespace
 
 CArchive::CArchive(QIODevice& file, Mode mode, const QString& path, int bufferSize)
-    : m_file(file), m_mode(mode), m_strPath(path), m_buffer(std::max(bufferSize, 16))
+    : m_file(file), m_mode(mode), m_strPath(path), m_nBufSize(BufferSizeFor(file, mode, bufferSize))
 {
+    m_buffer = std::make_unique_for_overwrite<char[]>(m_nBufSize);
     if (m_mode == load)
         m_loadArray.push_back({nullptr, nullptr, 0});  // index 0 stands for null
 }
@@ -63,14 +73,14 @@ void CArchive::Close()
 {
     if (IsStoring())
         Flush();
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    m_buffer.reset();
+    m_nBufSize = 0;
 }
 
 void CArchive::Flush()
 {
     if (IsStoring() && m_nBufPos > 0) {
-        WriteToFile(m_buffer.data(), m_nBufPos);
+        WriteToFile(m_buffer.get(), m_nBufPos);
         m_nBufPos = 0;
     }
 }
@@ -112,7 +122,7 @@ void CArchive::Write(const void* data, qint64 size)
 {
     CheckStoring();
     const char* bytes = static_cast<const char*>(data);
-    const auto capacity = static_cast<qint64>(m_buffer.size());
+    const auto capacity = qint64(m_nBufSize);
     if (m_nBufPos + size > capacity) {
         Flush();
         if (size >= capacity) {  // large blocks go straight to the file
@@ -120,7 +130,7 @@ void CArchive::Write(const void* data, qint64 size)
             return;
         }
     }
-    std::memcpy(m_buffer.data() + m_nBufPos, bytes, size);
+    std::memcpy(m_buffer.get() + m_nBufPos, bytes, size);
     m_nBufPos += size;
 }
 
@@ -144,16 +154,16 @@ qint64 CArchive::Read(void* data, qint64 size)
     CheckLoading();
     char* out = static_cast<char*>(data);
     const qint64 buffered = std::min<qint64>(size, m_nBufEnd - m_nBufPos);
-    std::memcpy(out, m_buffer.data() + m_nBufPos, buffered);
+    std::memcpy(out, m_buffer.get() + m_nBufPos, buffered);
     m_nBufPos += buffered;
     qint64 done = buffered;
     if (done == size)
         return done;
-    if (size - done >= static_cast<qint64>(m_buffer.size()))  // large blocks come straight from the file
+    if (size - done >= qint64(m_nBufSize))  // large blocks come straight from the file
         return done + ReadFromFile(out + done, size - done);
-    m_nBufEnd = ReadFromFile(m_buffer.data(), m_buffer.size());
+    m_nBufEnd = ReadFromFile(m_buffer.get(), m_nBufSize);
     m_nBufPos = std::min<qint64>(size - done, m_nBufEnd);
-    std::memcpy(out + done, m_buffer.data(), m_nBufPos);
+    std::memcpy(out + done, m_buffer.get(), m_nBufPos);
     return done + m_nBufPos;
 }
 
@@ -196,7 +206,7 @@ T CArchive::ReadValue()
     CheckLoading();
     T little;
     if (m_nBufEnd - m_nBufPos >= qsizetype(sizeof little)) {  // the common case, kept short
-        std::memcpy(&little, m_buffer.data() + m_nBufPos, sizeof little);
+        std::memcpy(&little, m_buffer.get() + m_nBufPos, sizeof little);
         m_nBufPos += sizeof little;
     } else {
         ReadExactly(&little, sizeof little);

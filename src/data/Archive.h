@@ -18,6 +18,7 @@ class CArchive
 {
 public:
     enum Mode { store, load };
+    // The block size of cat and cp: large recordings move in few system calls.
     static constexpr int defaultBufferSize = 128 * 1024;
 
     CArchive(QIODevice& file, Mode mode, const QString& path, int bufferSize = defaultBufferSize);
@@ -91,7 +92,8 @@ private:
     QIODevice& m_file;
     Mode m_mode;
     QString m_strPath;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_nBufSize;
     qsizetype m_nBufPos = 0;  // storing: bytes buffered; loading: next byte to hand out
     qsizetype m_nBufEnd = 0;  // loading: bytes held in the buffer
     std::unordered_map<const void*, quint32> m_storeMap;
