@@ -4,12 +4,15 @@
 #include "data/OrvexDoc.h"
 #include "dialogs/LogInDlg.h"
 #include "dialogs/SplashWnd.h"
+#include "framework/DataRecoveryHandler.h"
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "sound/SoundFramework.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
+#include <QStandardPaths>
 #include <QIcon>
 
 COrvexApp::COrvexApp() = default;
@@ -57,8 +60,36 @@ bool COrvexApp::InitInstance(const QStringList& arguments)
     }
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDocument, *this);
     OpenOrCreateList(listPath);
+    m_pDataRecovery = std::make_unique<CDataRecoveryHandler>(*m_pDocument, RecoveryFolder());
     m_pMainFrame->show();
+    OfferRecovery();
     return true;
+}
+
+QString COrvexApp::RecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/autosave");
+}
+
+// A copy of the program that ended without closing (a crash, a power cut) may have left the
+// unsaved changes to its list behind.
+void COrvexApp::OfferRecovery()
+{
+    const QString copy = m_pDataRecovery->FindAbandonedCopy();
+    if (copy.isEmpty())
+        return;
+    const QString original = CDataRecoveryHandler::OriginalPath(copy);
+    const QString title =
+        original.isEmpty() ? QCoreApplication::translate("CDocument", "Untitled") : QFileInfo(original).completeBaseName();
+    const auto answer = CMessageBox::Show(
+        m_pMainFrame.get(),
+        QCoreApplication::translate("COrvexApp", "Orvex did not close normally last time. Recover the unsaved changes to %1?")
+            .arg(title),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)  // the list just made or opened has no changes to lose
+        m_pDataRecovery->RecoverDocument(copy);
+    else
+        CDataRecoveryHandler::DiscardCopy(copy);
 }
 
 // A list named on the command line that cannot be opened leaves the user an empty new list.

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CDataRecoveryHandler;
 class CMainFrame;
 class COrvexDoc;
 
@@ -25,6 +26,9 @@ public:
 
     COrvexDoc* GetDocument() const { return m_pDocument.get(); }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CDataRecoveryHandler* GetDataRecoveryHandler() const { return m_pDataRecovery.get(); }
+    // Where the copies of unsaved lists are kept while the program runs.
+    static QString RecoveryFolder();
 
     bool m_bHiColorIcons = true;
 
@@ -33,8 +37,10 @@ private:
     // Runs the log-in dialog: true on OK, with the name and whether automatic log-in was ticked.
     bool RunLogInDialog(QString& name, bool& bAutomatically);
     void OpenOrCreateList(const QString& path);
+    void OfferRecovery();
 
     // The document outlives the window: the pages are its views.
     std::unique_ptr<COrvexDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CDataRecoveryHandler> m_pDataRecovery;
 };

@@ -119,6 +119,27 @@ bool CDocument::SaveDocumentFile(const QString& path)
     return true;
 }
 
+bool CDocument::SaveCopy(const QString& path)
+{
+    return WriteContents(path) == WriteResult::written;
+}
+
+// Written beside the old file and renamed over it, so a failure never leaves half a list.
+CDocument::WriteResult CDocument::WriteContents(const QString& path)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::notCreated;
+    try {
+        StoreContents(file, path);
+    } catch (const std::exception&) {
+        file.cancelWriting();
+        return WriteResult::failed;
+    }
+    return file.commit() ? WriteResult::written : WriteResult::failed;
+}
+
 bool CDocument::OnNewDocument()
 {
     DeleteContents();
@@ -163,21 +184,15 @@ bool CDocument::LoadFile(QIODevice& file, const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    // Written beside the old file and renamed over it, so a failure never leaves half a list.
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    switch (WriteContents(path)) {
+    case WriteResult::notCreated:
         ReportError(OpenFailureMessage(path));
         return false;
-    }
-    try {
-        StoreContents(file, path);
-        if (!file.commit())
-            throw CFileException(CFileException::genericException, path);
-    } catch (const std::exception&) {
-        file.cancelWriting();
+    case WriteResult::failed:
         ReportError(Tr("Failed to save document."));
         return false;
+    case WriteResult::written:
+        break;
     }
     SetModifiedFlag(false);
     return true;

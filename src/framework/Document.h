@@ -35,6 +35,9 @@ public:
     bool NewDocument();
     bool OpenDocumentFile(const QString& path);
     bool SaveDocumentFile(const QString& path);
+    // Writes the contents to another file, leaving the document's file, title and flag alone;
+    // false (and no message) when that failed.
+    bool SaveCopy(const QString& path);
 
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const QString& path);
@@ -59,7 +62,10 @@ protected:
     void NotifyStateChanged() const;
 
 private:
+    enum class WriteResult { written, notCreated, failed };
+
     bool LoadFile(QIODevice& file, const QString& path);
+    WriteResult WriteContents(const QString& path);
 
     std::vector<CView*> m_viewList;
     QString m_strTitle;

@@ -7,12 +7,14 @@
 #include "data/CommandIds.h"
 #include "data/OrvexDoc.h"
 #include "dialogs/LogInDlg.h"
+#include "framework/DataRecoveryHandler.h"
 #include "dialogs/SimpleComboBox.h"
 #include "dialogs/SplashWnd.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QLabel>
+#include <QDir>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -96,6 +98,7 @@ private slots:
         QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Orvex"));
         settings.setValue(QStringLiteral("Settings/Auto"), QStringLiteral("Ann"));
         settings.setValue(QStringLiteral("Settings/DefaultUserFolder"), m_dir->path());
+        qputenv("XDG_DATA_HOME", Path(QStringLiteral("data")).toLocal8Bit());
         m_answerer = std::make_unique<CModalAnswerer>();
     }
 
@@ -372,6 +375,58 @@ private slots:
                  QString());  // switched without the box ticked: no more automatic log-in
         RunEventLoopIdle();
         QCOMPARE(Frame().findChild<QLabel*>(QStringLiteral("userPane"))->text(), QStringLiteral("Bob"));
+    }
+
+    void autosaveKeepsACopyOnlyWhileTheListIsModified()
+    {
+        Start();
+        const QDir folder(COrvexApp::RecoveryFolder());
+        CDataRecoveryHandler& handler = *m_app->GetDataRecoveryHandler();
+        AddWord(QStringLiteral("cat"), QStringLiteral("Ann"));
+        Doc().SetModifiedFlag();
+        handler.AutosaveDocument();
+        QCOMPARE(folder.entryList({QStringLiteral("*.orvex")}).size(), 1);
+        CDataRecoveryHandler other(Doc(), folder.path());  // another copy of the program running beside it
+        QVERIFY(other.FindAbandonedCopy().isEmpty());
+        Doc().SetModifiedFlag(false);
+        handler.AutosaveDocument();
+        QVERIFY(folder.entryList({QStringLiteral("*.orvex")}).isEmpty());
+        Doc().SetModifiedFlag();
+        handler.AutosaveDocument();
+        m_app.reset();  // a clean end leaves nothing behind
+        QVERIFY(folder.entryList({QStringLiteral("*.orvex")}).isEmpty());
+    }
+
+    void aCopyLeftByACrashIsOffered_data()
+    {
+        QTest::addColumn<bool>("recover");
+        QTest::newRow("recovered") << true;
+        QTest::newRow("declined") << false;
+    }
+
+    void aCopyLeftByACrashIsOffered()
+    {
+        QFETCH(bool, recover);
+        SaveList(QStringLiteral("week2.orvex"), {QStringLiteral("cat")}, QStringLiteral("Ann"));
+        SaveList(QStringLiteral("changed.orvex"), {QStringLiteral("cat"), QStringLiteral("dog")}, QStringLiteral("Ann"));
+        const QString copy = COrvexApp::RecoveryFolder() + QStringLiteral("/4242-1.orvex");
+        QDir().mkpath(COrvexApp::RecoveryFolder());
+        QVERIFY(QFile::copy(Path(QStringLiteral("changed.orvex")), copy));
+        QFile original(COrvexApp::RecoveryFolder() + QStringLiteral("/4242-1.path"));
+        QVERIFY(original.open(QIODevice::WriteOnly));
+        original.write(Path(QStringLiteral("week2.orvex")).toUtf8());
+        original.close();
+        QFile(COrvexApp::RecoveryFolder() + QStringLiteral("/4242-1.lock")).open(QIODevice::WriteOnly);
+
+        m_answerer->ExpectMessage(recover ? QMessageBox::Yes : QMessageBox::No);
+        Start();
+        QCOMPARE(m_answerer->m_messages,
+                 QStringList{QStringLiteral("Orvex did not close normally last time. Recover the unsaved changes to week2?")});
+        QCOMPARE(Doc().m_wordList.GetCount(), recover ? 2 : 0);
+        QCOMPARE(Doc().IsModified(), recover);
+        QCOMPARE(Doc().GetPathName(), recover ? Path(QStringLiteral("week2.orvex")) : QString());
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(m_app->GetDataRecoveryHandler()->FindAbandonedCopy().isEmpty());
     }
 
     void aClickHidesTheSplashAndStillCounts()
